@@ -168,488 +168,465 @@ class tst_Download : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
+    void initTestCase()
+    {
+        const QString path = m_folder.path();
+        QVERIFY(writeBytes(path + "/secret", "secret"));
+        QVERIFY(writeBytes(path + "/empty", ""));
+        QVERIFY(writeBytes(path + "/big", ""));
+        QVERIFY(QFile::resize(path + "/big", BigSize));
+        QVERIFY(writeBytes(path + "/basic", "ann:{PLAIN}pass\n"));
+        const QByteArray digest =
+            QCryptographicHash::hash("ann:Drafts:pass", QCryptographicHash::Md5).toHex();
+        QVERIFY(writeBytes(path + "/digest", "ann:Drafts:" + digest + '\n'));
+        const Ran ran = run("openssl",
+                            {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=other",
+                             "-keyout", path + "/key.pem", "-out", path + "/cert.pem"});
+        QVERIFY2(ran.exitCode == 0, qPrintable(ran.errors));
+        m_nginx = std::make_unique<WebServer>("nginx", QStringList{"-p", path, "-c"}, path);
+        QVERIFY(m_nginx->isUp());
+        m_lighttpd = std::make_unique<WebServer>("lighttpd", QStringList{"-D", "-f"}, path);
+        QVERIFY(m_lighttpd->isUp());
+    }
+
     void ends_data()
     {
         addRows("downloads.tsv",
                 {"case", "server", "answer", "end", "handler", "limit", "data", "error"});
     }
-    void ends();
-    void interrupted_data();
-    void interrupted();
-    void big_data();
-    void big();
-    void refusals_data();
-    void refusals();
-    void fileForUrl_data();
-    void fileForUrl();
-    void convert_data();
-    void convert();
-    void nameInUrl();
-    void notStarted();
-    void unwritable();
-    void silentInput();
-    void dialogs_data();
-    void dialogs();
+    // Exactly one final signal, the file new when all came and the old one when not, and nothing
+    // beside it.
+    void ends()
+    {
+        QFETCH(QString, server);
+        QFETCH(QString, answer);
+        QFETCH(QString, end);
+        QFETCH(QString, handler);
+        QFETCH(QString, limit);
+        QFETCH(QString, data);
+        QFETCH(QString, error);
+        QUrl url;
+        if (server == "own") {
+            const auto how = end == "close" ? RawServer::Close
+                : end == "reset"            ? RawServer::Reset
+                : end == "slow"             ? RawServer::Trickle
+                                            : RawServer::Stall;
+            url = m_own.answer("/ends", answer.toLatin1(), how);
+        } else {
+            url = address(server, answer);
+        }
+
+        QTemporaryDir folder;
+        const QString file = folder.filePath("got");
+        QVERIFY(writeBytes(file, "old"));
+        Handler input(handler);
+        Download download(handler.isEmpty() ? nullptr : &input);
+        if (error.startsWith("sent nothing")) {
+            download.url->setTransferTimeout(500);
+        }
+        if (end == "slow") {
+            download.url->setTransferTimeout(1000);
+        }
+        if (!limit.isEmpty()) {
+            download.url->setMaximumSize(limit.toInt());
+        }
+        connect(download.url->networkAccessManager(), &QNetworkAccessManager::sslErrors, this,
+                [&](QNetworkReply *reply, const QList<QSslError> &errors) {
+                    if (input.ignoreSslErrors({errors.constFirst().errorString()})) {
+                        reply->ignoreSslErrors();
+                    }
+                });
+        QByteArray before;
+        download.hook = [&](const QString &now) {
+            if (now == "data") {
+                before = bytesOf(file);
+            }
+        };
+        QVERIFY(download.url->downloadToFile(url, file));
+        QCOMPARE(download.finals, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(download.finals, 1, 20000);
+        QTest::qWait(1); // for what should not come
+
+        QCOMPARE(download.finals, 1);
+        QCOMPARE(download.deliveries, int(error.isEmpty()));
+        QCOMPARE(before, error.isEmpty() ? QByteArray("old") : QByteArray());
+        QCOMPARE(download.error.isEmpty(), error.isEmpty());
+        QVERIFY2(fits(download.error, error), qPrintable(download.error));
+        if (data.startsWith('*')) {
+            QVERIFY(download.data.contains(data.remove('*').toUtf8()));
+        } else {
+            QCOMPARE(download.data, data == "-" ? QByteArray() : data.toUtf8());
+        }
+        QCOMPARE(bytesOf(file), download.error.isEmpty() ? download.data : QByteArray("old"));
+        QCOMPARE(
+            QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList{"got"});
+
+        // However it ended, the next request is a new one.
+        QVERIFY(download.url->download(
+            m_own.answer("/next", "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok")));
+        QTRY_COMPARE(download.finals, 2);
+        QCOMPARE(download.data, QByteArray("ok"));
+        QCOMPARE(bytesOf(file), download.data);
+    }
+
+    void interrupted_data()
+    {
+        QTest::addColumn<QString>("stage");
+        QTest::addColumn<QString>("action");
+        for (const char *stage :
+             {"start", "refused", "progress", "password", "redirect", "data", "final", "failed"}) {
+            for (const char *action : {"cancel", "delete", "replace", "deaf", "offline"}) {
+                QTest::addRow("%s, %s", stage, action) << stage << action;
+            }
+        }
+        for (const char *action : {"cancel", "delete", "replace", "deaf", "offline"}) {
+            QTest::addRow("certificate, %s", action) << "certificate" << action;
+        }
+        for (const char *stage : {"password", "redirect", "certificate"}) {
+            QTest::addRow("%s, thought over", stage) << stage << "think";
+        }
+    }
+    // Whatever is done at whatever moment, at most one final signal comes of each request.
+    void interrupted()
+    {
+        QFETCH(QString, stage);
+        QFETCH(QString, action);
+        const QByteArray redirect =
+            "HTTP/1.1 302 Found\r\nLocation: /next\r\nContent-Length: 0\r\n\r\n";
+        const QByteArray locked = "HTTP/1.1 401 No\r\nContent-Length: 0\r\n"
+                                  "WWW-Authenticate: Basic realm=\"Drafts\"\r\n\r\n";
+        const QByteArray hello = "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhello";
+        m_own.answer("/next", hello);
+        const QUrl url =
+            m_own.answer("/first",
+                         stage == "redirect"       ? redirect
+                             : stage == "password" ? locked
+                             : stage == "failed"   ? QByteArray("HTTP/1.1 404 No\r\n\r\n")
+                                                   : hello);
+        Handler input("1 ann:pass");
+        Download download(&input);
+        bool isDone = false;
+        const auto interrupt = [&](const QString &now) {
+            if (isDone || (now != stage && !(stage == "failed" && now == "final"))) {
+                return;
+            }
+            isDone = true;
+            if (action == "cancel") {
+                download.url->cancelDownload();
+            } else if (action == "delete") {
+                delete download.url;
+            } else if (action == "replace") {
+                QVERIFY(download.url->download(m_own.url("/next")));
+            } else if (action == "deaf") {
+                delete download.receiver;
+            } else if (action == "offline") {
+                QT_WARNING_PUSH
+                QT_WARNING_DISABLE_DEPRECATED
+                auto *manager = download.url->networkAccessManager();
+                manager->setNetworkAccessible(QNetworkAccessManager::NotAccessible);
+                QT_WARNING_POP
+            }
+            QEventLoop dialog;
+            QTimer::singleShot(action == "think" ? 1200 : 20, &dialog, &QEventLoop::quit);
+            dialog.exec();
+        };
+        download.hook = input.asked = interrupt;
+        connect(download.url->networkAccessManager(), &QNetworkAccessManager::sslErrors, this,
+                [&](QNetworkReply *reply) {
+                    interrupt("certificate");
+                    reply->ignoreSslErrors();
+                });
+        if (action == "think") {
+            download.url->setTransferTimeout(1000);
+        }
+        QTemporaryDir folder;
+        const QUrl first = stage == "refused" ? QUrl("file:///etc/hostname")
+            : stage == "certificate"          ? m_nginx->secure("/hello")
+                                              : url;
+        QVERIFY(download.url->downloadToFile(first, folder.filePath("got")));
+        interrupt(stage == "refused" ? "refused" : "start");
+        const bool isOver = stage == "final" || stage == "failed";
+        const bool isSilent = action == "delete" || action == "deaf";
+        if (isSilent) {
+            QTRY_VERIFY(isDone);
+            QTest::qWait(50);
+            QCOMPARE(download.finals, isOver ? 1 : 0);
+            return;
+        }
+        // After the last signal of a request, only another request, or a network that goes away,
+        // has one.
+        const bool hasTwo = (isOver && action != "cancel")
+            || (stage == "data" && (action == "replace" || action == "offline"));
+        QTRY_COMPARE(download.finals, hasTwo ? 2 : 1);
+        QTest::qWait(20);
+        QCOMPARE(download.finals, hasTwo ? 2 : 1);
+        if (action == "replace" || (action == "think" && stage != "password")) {
+            QCOMPARE(download.data, QByteArray("hello"));
+        }
+        if (action == "cancel" && !isOver && stage != "data") {
+            QCOMPARE(download.error, QString("Operation canceled"));
+        }
+        if (action == "think" && stage == "password") {
+            QCOMPARE(download.error, QString("Host requires authentication"));
+        }
+        if (action == "offline" && stage != "data") {
+            QCOMPARE(download.error, QString("Network not accessible"));
+        }
+    }
+
+    void big_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("bytes") << "/big";
+        QTest::newRow("text of a legacy charset") << "/bigtext";
+    }
+    void big()
+    {
+        QTemporaryDir folder;
+        Download download;
+        HeapMeter::start();
+        download.url->downloadToFile(m_nginx->url(cell("path")), folder.filePath("got"));
+        QTRY_COMPARE_WITH_TIMEOUT(download.finals, 1, 120000);
+        QCOMPARE(download.error, QString());
+        QCOMPARE(QFileInfo(folder.filePath("got")).size(), BigSize);
+        const qint64 limit = (2 + CopiesWhileGrowing) * qint64(BigSize);
+        QVERIFY2(HeapMeter::peak() <= limit, QByteArray::number(qlonglong(HeapMeter::peak())));
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<QUrl>("url");
+        QTest::addColumn<QString>("error"); // none where nothing is started
+        QTest::newRow("empty") << QUrl() << "";
+        QTest::newRow("broken") << QUrl("http://a b:x/") << "";
+        QTest::newRow("file") << QUrl("file:///etc/hostname") << "not file:///etc/hostname";
+        QTest::newRow("data") << QUrl("data:,x") << "not data:,x";
+        QTest::newRow("ftp") << QUrl("ftp://ann:pass@127.0.0.1/") << "not ftp://ann@127.0.0.1/";
+        QTest::newRow("no scheme") << QUrl("foo") << "not foo";
+        QTest::newRow("no host") << QUrl("http://") << ".";
+        QTest::newRow("closed port") << QUrl("http://127.0.0.1:1/") << "refused";
+        // Qt's own text has the password in it.
+        QUrl hidden = m_own.answer("/hidden", "HTTP/1.1 404 No\r\nContent-Length: 0\r\n\r\n");
+        hidden.setUserInfo("ann:pass");
+        QTest::newRow("password") << hidden << "ann@127";
+    }
+    void refusals()
+    {
+        QFETCH(QUrl, url);
+        QFETCH(QString, error);
+        Download download;
+        QCOMPARE(download.url->download(url), !error.isEmpty());
+        if (!error.isEmpty()) {
+            QTRY_COMPARE(download.finals, 1);
+        }
+        QTest::qWait(20);
+        QCOMPARE(download.finals, int(!error.isEmpty()));
+        QVERIFY2(fits(download.error, error), qPrintable(download.error));
+        QVERIFY2(!download.error.contains("pass"), qPrintable(download.error));
+    }
+
+    void fileForUrl_data() { addRows("download-files.tsv", {"case", "path", "file"}); }
+    void fileForUrl()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, file);
+        const QUrl url("http://host.example" + path);
+        QCOMPARE(MRVDownloadUrl::fileForUrl(QString(), url), file);
+        const QString folder = m_folder.filePath("new/" + QString::number(qHash(path)));
+        MRVDownloadUrl download;
+        download.setDownloadFolder(folder);
+        QCOMPARE(download.fileForUrl(url), folder + '/' + file);
+        QVERIFY(QFileInfo(folder).isDir());
+    }
+
+    void convert_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QByteArray>("result");
+        QTest::newRow("latin") << QByteArray("\xe9") << "ISO-8859-1"
+                               << "UTF-8" << QByteArray("é");
+        QTest::newRow("no name") << QByteArray("\xe9") << ""
+                                 << "UTF-8" << QByteArray("\xe9");
+        QTest::newRow("unknown") << QByteArray("\xe9") << "UTF-8"
+                                 << "klingon" << QByteArray("\xe9");
+        QTest::newRow("one encoding") << QByteArray("\xe9") << "utf8"
+                                      << "UTF-8" << QByteArray("\xe9");
+        QTest::newRow("no guessing") << QByteArray("\xef\xbb\xbf") << "ISO-8859-1"
+                                     << "UTF-8" << QByteArray("ï»¿");
+        QTest::newRow("cut off") << QByteArray("a\xe2\x82") << "UTF-8"
+                                 << "UTF-16BE" << QByteArray("\xfe\xff\0a\xff\xfd", 6);
+        // So long that pieces end within characters.
+        const QString text = QString("€é😀").repeated(400000);
+        for (const char *name : {"UTF-8", "UTF-16", "GB18030"}) {
+            QTest::addRow("long, from %s", name)
+                << QTextCodec::codecForName(name)->fromUnicode(text) << name << "UTF-8"
+                << text.toUtf8();
+            QTest::addRow("long, to %s", name)
+                << text.toUtf8() << "'UTF-8' " << name
+                << (qstrcmp(name, "UTF-8") == 0
+                        ? text.toUtf8()
+                        : QTextCodec::codecForName(name)->fromUnicode(text));
+        }
+    }
+    void convert()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(QByteArray, result);
+        QVERIFY(MRVDownloadUrl::convert(data, cell("from"), cell("to")) == result);
+    }
+
+    void nameInUrl()
+    {
+        QUrl url = m_own.answer("/locked",
+                                "HTTP/1.1 401 No\r\nContent-Length: 0\r\n"
+                                "WWW-Authenticate: Basic realm=\"Drafts\"\r\n\r\n");
+        url.setUserInfo("bob:word");
+        Handler input("stop");
+        Download download(&input);
+        QVERIFY(download.url->download(url));
+        QTRY_COMPARE(download.error, QString("Download Aborted"));
+        QCOMPARE(input.given, QString("bob:word"));
+    }
+
+    // A URL that is not valid ends the running request without a word; a file without a name leaves
+    // it alone.
+    void notStarted()
+    {
+        const QUrl url =
+            m_own.answer("/hello", "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhello");
+        Download download;
+        QVERIFY(download.url->download(url));
+        QVERIFY(!download.url->download(QUrl()));
+        QTest::qWait(50);
+        QCOMPARE(download.finals + download.deliveries, 0);
+        QVERIFY(download.url->download(url));
+        QVERIFY(!download.url->downloadToFile(url, QString()));
+        QTRY_COMPARE(download.data, QByteArray("hello"));
+        download.url->setMaximumSize(MRVDownloadUrl::LargestSize + 1);
+        QCOMPARE(download.url->maximumSize(), MRVDownloadUrl::LargestSize);
+    }
+
+    // The bytes are delivered all the same, and a later download writes the same file again.
+    void unwritable()
+    {
+        QTemporaryDir folder;
+        const QUrl url =
+            m_own.answer("/hello", "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhello");
+        Download download;
+        download.url->setDownloadFolder(folder.filePath("in"));
+        QVERIFY(QDir(folder.path()).mkpath("in/hello.html"));
+        QVERIFY(download.url->downloadToFile(url));
+        QTRY_COMPARE(download.finals, 1);
+        QCOMPARE(download.data, QByteArray("hello"));
+        const QString file = folder.filePath("in/hello.html");
+        QVERIFY2(download.error.startsWith("Cannot write to file: '" + file + "'\nError: "),
+                 qPrintable(download.error));
+        QVERIFY(QDir().rmdir(file));
+        QVERIFY(download.url->download(url));
+        QTRY_COMPARE(download.finals, 2);
+        QCOMPARE(download.file, file);
+        QCOMPARE(bytesOf(file), QByteArray("hello"));
+    }
+
+    void silentInput()
+    {
+        MRVDownloadSilentInput input(true, false, "ann", "pass");
+        QString password;
+        QVERIFY(input.authenticate("realm", QUrl(), nullptr, &password));
+        QCOMPARE(password, QString("pass"));
+        QVERIFY(input.ignoreSslErrors({}));
+        QVERIFY(!input.redirectTo(QUrl()));
+        QVERIFY(MRVDownloadSilentInput(false, true, "", "").redirectTo(QUrl()));
+        QCOMPARE(MRVDownloadUrl::charset("text/html; charset= \"a\" ;b"), QString(" \"a\" "));
+        QCOMPARE(MRVDownloadUrl::charset("text/html; Charset=a"), QString());
+    }
+
+    void dialogs_data()
+    {
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("password") << "password" << int(QDialogButtonBox::Ok) << true;
+        QTest::newRow("no password") << "password" << int(QDialogButtonBox::Cancel) << false;
+        QTest::newRow("redirect") << "redirect" << int(QMessageBox::Yes) << true;
+        QTest::newRow("no redirect") << "redirect" << int(QMessageBox::No) << false;
+        QTest::newRow("ignore") << "ssl" << int(QMessageBox::Ignore) << true;
+        QTest::newRow("abort") << "ssl" << int(QMessageBox::Abort) << false;
+        QTest::newRow("closed with its parent") << "password" << 0 << false;
+        QTest::newRow("redirect, closed with its parent") << "redirect" << 0 << false;
+        QTest::newRow("errors, closed with their parent") << "ssl" << 0 << false;
+    }
+    void dialogs()
+    {
+        QFETCH(QString, question);
+        QFETCH(int, button);
+        QPointer<QWidget> parent = new QWidget;
+        const QPointer<MRVDownloadUserInput> input = new MRVDownloadUserInput(parent);
+        QCOMPARE(input->widgetParent(), parent.data());
+        QStringList seen;
+        bool isPlain = true;
+        QTimer::singleShot(0, this, [&] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            seen << dialog->windowTitle();
+            if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+                seen << box->text();
+                isPlain = box->textFormat() == Qt::PlainText;
+            } else {
+                seen << dialog->findChild<QLabel *>("siteDescription")->text();
+                for (const char *name : {"userEdit", "passwordEdit"}) {
+                    auto *edit = dialog->findChild<QLineEdit *>(name);
+                    seen << edit->text();
+                    edit->end(false);
+                    QTest::keyClicks(edit, "!");
+                }
+            }
+            if (button == 0) {
+                delete parent;
+            } else {
+                auto *box = dialog->findChild<QDialogButtonBox *>();
+                QTest::mouseClick(box->button(QDialogButtonBox::StandardButton(button)),
+                                  Qt::LeftButton);
+            }
+        });
+        QString user = "ann";
+        QString password = "pass";
+        const QUrl url("http://ann:pass@host.example/a");
+        const QString shown = "http://ann@host.example/a";
+        const bool answer = question == "password"
+            ? input->authenticate("<b>Realm %2</b>", url, &user, &password)
+            : question == "redirect" ? input->redirectTo(url)
+                                     : input->ignoreSslErrors({"one", "two"});
+        QTEST(answer, "answer");
+        QVERIFY(isPlain);
+        QCOMPARE(user + password, answer && question == "password" ? "ann!pass!" : "annpass");
+        QCOMPARE(
+            seen,
+            question == "password"
+                ? QStringList(
+                    {"Http authentication required", "<b>Realm %2</b> at " + shown, "ann", "pass"})
+                : QStringList({"File Download",
+                               question == "ssl" ? "One or more SSL errors has occurred: one, two"
+                                                 : "Redirect to " + shown + " ?"}));
+        delete parent;
+    }
 
 private:
-    QUrl address(const QString &server, const QString &path) const;
+    QUrl address(const QString &server, const QString &path) const
+    {
+        if (server == "lighttpd") {
+            return m_lighttpd->url(path);
+        }
+        return server == "tls" ? m_nginx->secure(path) : m_nginx->url(path);
+    }
 
     QTemporaryDir m_folder;
     RawServer m_own;
     std::unique_ptr<WebServer> m_nginx;
     std::unique_ptr<WebServer> m_lighttpd;
 };
-
-void tst_Download::initTestCase()
-{
-    const QString path = m_folder.path();
-    QVERIFY(writeBytes(path + "/secret", "secret"));
-    QVERIFY(writeBytes(path + "/empty", ""));
-    QVERIFY(writeBytes(path + "/big", ""));
-    QVERIFY(QFile::resize(path + "/big", BigSize));
-    QVERIFY(writeBytes(path + "/basic", "ann:{PLAIN}pass\n"));
-    const QByteArray digest =
-        QCryptographicHash::hash("ann:Drafts:pass", QCryptographicHash::Md5).toHex();
-    QVERIFY(writeBytes(path + "/digest", "ann:Drafts:" + digest + '\n'));
-    const Ran ran = run("openssl",
-                        {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-subj", "/CN=other",
-                         "-keyout", path + "/key.pem", "-out", path + "/cert.pem"});
-    QVERIFY2(ran.exitCode == 0, qPrintable(ran.errors));
-    m_nginx = std::make_unique<WebServer>("nginx", QStringList{"-p", path, "-c"}, path);
-    QVERIFY(m_nginx->isUp());
-    m_lighttpd = std::make_unique<WebServer>("lighttpd", QStringList{"-D", "-f"}, path);
-    QVERIFY(m_lighttpd->isUp());
-}
-
-QUrl tst_Download::address(const QString &server, const QString &path) const
-{
-    if (server == "lighttpd") {
-        return m_lighttpd->url(path);
-    }
-    return server == "tls" ? m_nginx->secure(path) : m_nginx->url(path);
-}
-
-// Exactly one final signal, the file new when all came and the old one when not, and nothing beside
-// it.
-void tst_Download::ends()
-{
-    QFETCH(QString, server);
-    QFETCH(QString, answer);
-    QFETCH(QString, end);
-    QFETCH(QString, handler);
-    QFETCH(QString, limit);
-    QFETCH(QString, data);
-    QFETCH(QString, error);
-    QUrl url;
-    if (server == "own") {
-        const auto how = end == "close" ? RawServer::Close
-            : end == "reset"            ? RawServer::Reset
-            : end == "slow"             ? RawServer::Trickle
-                                        : RawServer::Stall;
-        url = m_own.answer("/ends", answer.toLatin1(), how);
-    } else {
-        url = address(server, answer);
-    }
-
-    QTemporaryDir folder;
-    const QString file = folder.filePath("got");
-    QVERIFY(writeBytes(file, "old"));
-    Handler input(handler);
-    Download download(handler.isEmpty() ? nullptr : &input);
-    if (error.startsWith("sent nothing")) {
-        download.url->setTransferTimeout(500);
-    }
-    if (end == "slow") {
-        download.url->setTransferTimeout(1000);
-    }
-    if (!limit.isEmpty()) {
-        download.url->setMaximumSize(limit.toInt());
-    }
-    connect(download.url->networkAccessManager(), &QNetworkAccessManager::sslErrors, this,
-            [&](QNetworkReply *reply, const QList<QSslError> &errors) {
-                if (input.ignoreSslErrors({errors.constFirst().errorString()})) {
-                    reply->ignoreSslErrors();
-                }
-            });
-    QByteArray before;
-    download.hook = [&](const QString &now) {
-        if (now == "data") {
-            before = bytesOf(file);
-        }
-    };
-    QVERIFY(download.url->downloadToFile(url, file));
-    QCOMPARE(download.finals, 0);
-    QTRY_COMPARE_WITH_TIMEOUT(download.finals, 1, 20000);
-    QTest::qWait(1); // for what should not come
-
-    QCOMPARE(download.finals, 1);
-    QCOMPARE(download.deliveries, int(error.isEmpty()));
-    QCOMPARE(before, error.isEmpty() ? QByteArray("old") : QByteArray());
-    QCOMPARE(download.error.isEmpty(), error.isEmpty());
-    QVERIFY2(fits(download.error, error), qPrintable(download.error));
-    if (data.startsWith('*')) {
-        QVERIFY(download.data.contains(data.remove('*').toUtf8()));
-    } else {
-        QCOMPARE(download.data, data == "-" ? QByteArray() : data.toUtf8());
-    }
-    QCOMPARE(bytesOf(file), download.error.isEmpty() ? download.data : QByteArray("old"));
-    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-             QStringList{"got"});
-
-    // However it ended, the next request is a new one.
-    QVERIFY(download.url->download(
-        m_own.answer("/next", "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok")));
-    QTRY_COMPARE(download.finals, 2);
-    QCOMPARE(download.data, QByteArray("ok"));
-    QCOMPARE(bytesOf(file), download.data);
-}
-
-void tst_Download::interrupted_data()
-{
-    QTest::addColumn<QString>("stage");
-    QTest::addColumn<QString>("action");
-    for (const char *stage :
-         {"start", "refused", "progress", "password", "redirect", "data", "final", "failed"}) {
-        for (const char *action : {"cancel", "delete", "replace", "deaf", "offline"}) {
-            QTest::addRow("%s, %s", stage, action) << stage << action;
-        }
-    }
-    for (const char *action : {"cancel", "delete", "replace", "deaf", "offline"}) {
-        QTest::addRow("certificate, %s", action) << "certificate" << action;
-    }
-    for (const char *stage : {"password", "redirect", "certificate"}) {
-        QTest::addRow("%s, thought over", stage) << stage << "think";
-    }
-}
-
-// Whatever is done at whatever moment, at most one final signal comes of each request.
-void tst_Download::interrupted()
-{
-    QFETCH(QString, stage);
-    QFETCH(QString, action);
-    const QByteArray redirect =
-        "HTTP/1.1 302 Found\r\nLocation: /next\r\nContent-Length: 0\r\n\r\n";
-    const QByteArray locked = "HTTP/1.1 401 No\r\nContent-Length: 0\r\n"
-                              "WWW-Authenticate: Basic realm=\"Drafts\"\r\n\r\n";
-    const QByteArray hello = "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhello";
-    m_own.answer("/next", hello);
-    const QUrl url = m_own.answer("/first",
-                                  stage == "redirect"       ? redirect
-                                      : stage == "password" ? locked
-                                      : stage == "failed"   ? QByteArray("HTTP/1.1 404 No\r\n\r\n")
-                                                            : hello);
-    Handler input("1 ann:pass");
-    Download download(&input);
-    bool isDone = false;
-    const auto interrupt = [&](const QString &now) {
-        if (isDone || (now != stage && !(stage == "failed" && now == "final"))) {
-            return;
-        }
-        isDone = true;
-        if (action == "cancel") {
-            download.url->cancelDownload();
-        } else if (action == "delete") {
-            delete download.url;
-        } else if (action == "replace") {
-            QVERIFY(download.url->download(m_own.url("/next")));
-        } else if (action == "deaf") {
-            delete download.receiver;
-        } else if (action == "offline") {
-            QT_WARNING_PUSH
-            QT_WARNING_DISABLE_DEPRECATED
-            auto *manager = download.url->networkAccessManager();
-            manager->setNetworkAccessible(QNetworkAccessManager::NotAccessible);
-            QT_WARNING_POP
-        }
-        QEventLoop dialog;
-        QTimer::singleShot(action == "think" ? 1200 : 20, &dialog, &QEventLoop::quit);
-        dialog.exec();
-    };
-    download.hook = input.asked = interrupt;
-    connect(download.url->networkAccessManager(), &QNetworkAccessManager::sslErrors, this,
-            [&](QNetworkReply *reply) {
-                interrupt("certificate");
-                reply->ignoreSslErrors();
-            });
-    if (action == "think") {
-        download.url->setTransferTimeout(1000);
-    }
-    QTemporaryDir folder;
-    const QUrl first = stage == "refused" ? QUrl("file:///etc/hostname")
-        : stage == "certificate"          ? m_nginx->secure("/hello")
-                                          : url;
-    QVERIFY(download.url->downloadToFile(first, folder.filePath("got")));
-    interrupt(stage == "refused" ? "refused" : "start");
-    const bool isOver = stage == "final" || stage == "failed";
-    const bool isSilent = action == "delete" || action == "deaf";
-    if (isSilent) {
-        QTRY_VERIFY(isDone);
-        QTest::qWait(50);
-        QCOMPARE(download.finals, isOver ? 1 : 0);
-        return;
-    }
-    // After the last signal of a request, only another request, or a network that goes away, has
-    // one.
-    const bool hasTwo = (isOver && action != "cancel")
-        || (stage == "data" && (action == "replace" || action == "offline"));
-    QTRY_COMPARE(download.finals, hasTwo ? 2 : 1);
-    QTest::qWait(20);
-    QCOMPARE(download.finals, hasTwo ? 2 : 1);
-    if (action == "replace" || (action == "think" && stage != "password")) {
-        QCOMPARE(download.data, QByteArray("hello"));
-    }
-    if (action == "cancel" && !isOver && stage != "data") {
-        QCOMPARE(download.error, QString("Operation canceled"));
-    }
-    if (action == "think" && stage == "password") {
-        QCOMPARE(download.error, QString("Host requires authentication"));
-    }
-    if (action == "offline" && stage != "data") {
-        QCOMPARE(download.error, QString("Network not accessible"));
-    }
-}
-
-void tst_Download::big_data()
-{
-    QTest::addColumn<QString>("path");
-    QTest::newRow("bytes") << "/big";
-    QTest::newRow("text of a legacy charset") << "/bigtext";
-}
-
-void tst_Download::big()
-{
-    QTemporaryDir folder;
-    Download download;
-    HeapMeter::start();
-    download.url->downloadToFile(m_nginx->url(cell("path")), folder.filePath("got"));
-    QTRY_COMPARE_WITH_TIMEOUT(download.finals, 1, 120000);
-    QCOMPARE(download.error, QString());
-    QCOMPARE(QFileInfo(folder.filePath("got")).size(), BigSize);
-    const qint64 limit = (2 + CopiesWhileGrowing) * qint64(BigSize);
-    QVERIFY2(HeapMeter::peak() <= limit, QByteArray::number(qlonglong(HeapMeter::peak())));
-}
-
-void tst_Download::refusals_data()
-{
-    QTest::addColumn<QUrl>("url");
-    QTest::addColumn<QString>("error"); // none where nothing is started
-    QTest::newRow("empty") << QUrl() << "";
-    QTest::newRow("broken") << QUrl("http://a b:x/") << "";
-    QTest::newRow("file") << QUrl("file:///etc/hostname") << "not file:///etc/hostname";
-    QTest::newRow("data") << QUrl("data:,x") << "not data:,x";
-    QTest::newRow("ftp") << QUrl("ftp://ann:pass@127.0.0.1/") << "not ftp://ann@127.0.0.1/";
-    QTest::newRow("no scheme") << QUrl("foo") << "not foo";
-    QTest::newRow("no host") << QUrl("http://") << ".";
-    QTest::newRow("closed port") << QUrl("http://127.0.0.1:1/") << "refused";
-    // Qt's own text has the password in it.
-    QUrl hidden = m_own.answer("/hidden", "HTTP/1.1 404 No\r\nContent-Length: 0\r\n\r\n");
-    hidden.setUserInfo("ann:pass");
-    QTest::newRow("password") << hidden << "ann@127";
-}
-
-void tst_Download::refusals()
-{
-    QFETCH(QUrl, url);
-    QFETCH(QString, error);
-    Download download;
-    QCOMPARE(download.url->download(url), !error.isEmpty());
-    if (!error.isEmpty()) {
-        QTRY_COMPARE(download.finals, 1);
-    }
-    QTest::qWait(20);
-    QCOMPARE(download.finals, int(!error.isEmpty()));
-    QVERIFY2(fits(download.error, error), qPrintable(download.error));
-    QVERIFY2(!download.error.contains("pass"), qPrintable(download.error));
-}
-
-void tst_Download::fileForUrl_data()
-{
-    addRows("download-files.tsv", {"case", "path", "file"});
-}
-
-void tst_Download::fileForUrl()
-{
-    QFETCH(QString, path);
-    QFETCH(QString, file);
-    const QUrl url("http://host.example" + path);
-    QCOMPARE(MRVDownloadUrl::fileForUrl(QString(), url), file);
-    const QString folder = m_folder.filePath("new/" + QString::number(qHash(path)));
-    MRVDownloadUrl download;
-    download.setDownloadFolder(folder);
-    QCOMPARE(download.fileForUrl(url), folder + '/' + file);
-    QVERIFY(QFileInfo(folder).isDir());
-}
-
-void tst_Download::convert_data()
-{
-    QTest::addColumn<QByteArray>("data");
-    QTest::addColumn<QString>("from");
-    QTest::addColumn<QString>("to");
-    QTest::addColumn<QByteArray>("result");
-    QTest::newRow("latin") << QByteArray("\xe9") << "ISO-8859-1"
-                           << "UTF-8" << QByteArray("é");
-    QTest::newRow("no name") << QByteArray("\xe9") << ""
-                             << "UTF-8" << QByteArray("\xe9");
-    QTest::newRow("unknown") << QByteArray("\xe9") << "UTF-8"
-                             << "klingon" << QByteArray("\xe9");
-    QTest::newRow("one encoding") << QByteArray("\xe9") << "utf8"
-                                  << "UTF-8" << QByteArray("\xe9");
-    QTest::newRow("no guessing") << QByteArray("\xef\xbb\xbf") << "ISO-8859-1"
-                                 << "UTF-8" << QByteArray("ï»¿");
-    QTest::newRow("cut off") << QByteArray("a\xe2\x82") << "UTF-8"
-                             << "UTF-16BE" << QByteArray("\xfe\xff\0a\xff\xfd", 6);
-    // So long that pieces end within characters.
-    const QString text = QString("€é😀").repeated(400000);
-    for (const char *name : {"UTF-8", "UTF-16", "GB18030"}) {
-        QTest::addRow("long, from %s", name) << QTextCodec::codecForName(name)->fromUnicode(text)
-                                             << name << "UTF-8" << text.toUtf8();
-        QTest::addRow("long, to %s", name)
-            << text.toUtf8() << "'UTF-8' " << name
-            << (qstrcmp(name, "UTF-8") == 0 ? text.toUtf8()
-                                            : QTextCodec::codecForName(name)->fromUnicode(text));
-    }
-}
-
-void tst_Download::convert()
-{
-    QFETCH(QByteArray, data);
-    QFETCH(QByteArray, result);
-    QVERIFY(MRVDownloadUrl::convert(data, cell("from"), cell("to")) == result);
-}
-
-void tst_Download::nameInUrl()
-{
-    QUrl url = m_own.answer("/locked",
-                            "HTTP/1.1 401 No\r\nContent-Length: 0\r\n"
-                            "WWW-Authenticate: Basic realm=\"Drafts\"\r\n\r\n");
-    url.setUserInfo("bob:word");
-    Handler input("stop");
-    Download download(&input);
-    QVERIFY(download.url->download(url));
-    QTRY_COMPARE(download.error, QString("Download Aborted"));
-    QCOMPARE(input.given, QString("bob:word"));
-}
-
-// A URL that is not valid ends the running request without a word; a file without a name leaves it
-// alone.
-void tst_Download::notStarted()
-{
-    const QUrl url = m_own.answer("/hello", "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhello");
-    Download download;
-    QVERIFY(download.url->download(url));
-    QVERIFY(!download.url->download(QUrl()));
-    QTest::qWait(50);
-    QCOMPARE(download.finals + download.deliveries, 0);
-    QVERIFY(download.url->download(url));
-    QVERIFY(!download.url->downloadToFile(url, QString()));
-    QTRY_COMPARE(download.data, QByteArray("hello"));
-    download.url->setMaximumSize(MRVDownloadUrl::LargestSize + 1);
-    QCOMPARE(download.url->maximumSize(), MRVDownloadUrl::LargestSize);
-}
-
-// The bytes are delivered all the same, and a later download writes the same file again.
-void tst_Download::unwritable()
-{
-    QTemporaryDir folder;
-    const QUrl url = m_own.answer("/hello", "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhello");
-    Download download;
-    download.url->setDownloadFolder(folder.filePath("in"));
-    QVERIFY(QDir(folder.path()).mkpath("in/hello.html"));
-    QVERIFY(download.url->downloadToFile(url));
-    QTRY_COMPARE(download.finals, 1);
-    QCOMPARE(download.data, QByteArray("hello"));
-    const QString file = folder.filePath("in/hello.html");
-    QVERIFY2(download.error.startsWith("Cannot write to file: '" + file + "'\nError: "),
-             qPrintable(download.error));
-    QVERIFY(QDir().rmdir(file));
-    QVERIFY(download.url->download(url));
-    QTRY_COMPARE(download.finals, 2);
-    QCOMPARE(download.file, file);
-    QCOMPARE(bytesOf(file), QByteArray("hello"));
-}
-
-void tst_Download::silentInput()
-{
-    MRVDownloadSilentInput input(true, false, "ann", "pass");
-    QString password;
-    QVERIFY(input.authenticate("realm", QUrl(), nullptr, &password));
-    QCOMPARE(password, QString("pass"));
-    QVERIFY(input.ignoreSslErrors({}));
-    QVERIFY(!input.redirectTo(QUrl()));
-    QVERIFY(MRVDownloadSilentInput(false, true, "", "").redirectTo(QUrl()));
-    QCOMPARE(MRVDownloadUrl::charset("text/html; charset= \"a\" ;b"), QString(" \"a\" "));
-    QCOMPARE(MRVDownloadUrl::charset("text/html; Charset=a"), QString());
-}
-
-void tst_Download::dialogs_data()
-{
-    QTest::addColumn<QString>("question");
-    QTest::addColumn<int>("button");
-    QTest::addColumn<bool>("answer");
-    QTest::newRow("password") << "password" << int(QDialogButtonBox::Ok) << true;
-    QTest::newRow("no password") << "password" << int(QDialogButtonBox::Cancel) << false;
-    QTest::newRow("redirect") << "redirect" << int(QMessageBox::Yes) << true;
-    QTest::newRow("no redirect") << "redirect" << int(QMessageBox::No) << false;
-    QTest::newRow("ignore") << "ssl" << int(QMessageBox::Ignore) << true;
-    QTest::newRow("abort") << "ssl" << int(QMessageBox::Abort) << false;
-    QTest::newRow("closed with its parent") << "password" << 0 << false;
-    QTest::newRow("redirect, closed with its parent") << "redirect" << 0 << false;
-    QTest::newRow("errors, closed with their parent") << "ssl" << 0 << false;
-}
-
-void tst_Download::dialogs()
-{
-    QFETCH(QString, question);
-    QFETCH(int, button);
-    QPointer<QWidget> parent = new QWidget;
-    const QPointer<MRVDownloadUserInput> input = new MRVDownloadUserInput(parent);
-    QCOMPARE(input->widgetParent(), parent.data());
-    QStringList seen;
-    bool isPlain = true;
-    QTimer::singleShot(0, this, [&] {
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        seen << dialog->windowTitle();
-        if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
-            seen << box->text();
-            isPlain = box->textFormat() == Qt::PlainText;
-        } else {
-            seen << dialog->findChild<QLabel *>("siteDescription")->text();
-            for (const char *name : {"userEdit", "passwordEdit"}) {
-                auto *edit = dialog->findChild<QLineEdit *>(name);
-                seen << edit->text();
-                edit->end(false);
-                QTest::keyClicks(edit, "!");
-            }
-        }
-        if (button == 0) {
-            delete parent;
-        } else {
-            auto *box = dialog->findChild<QDialogButtonBox *>();
-            QTest::mouseClick(box->button(QDialogButtonBox::StandardButton(button)),
-                              Qt::LeftButton);
-        }
-    });
-    QString user = "ann";
-    QString password = "pass";
-    const QUrl url("http://ann:pass@host.example/a");
-    const QString shown = "http://ann@host.example/a";
-    const bool answer = question == "password"
-        ? input->authenticate("<b>Realm %2</b>", url, &user, &password)
-        : question == "redirect" ? input->redirectTo(url)
-                                 : input->ignoreSslErrors({"one", "two"});
-    QTEST(answer, "answer");
-    QVERIFY(isPlain);
-    QCOMPARE(user + password, answer && question == "password" ? "ann!pass!" : "annpass");
-    QCOMPARE(seen,
-             question == "password"
-                 ? QStringList(
-                     {"Http authentication required", "<b>Realm %2</b> at " + shown, "ann", "pass"})
-                 : QStringList({"File Download",
-                                question == "ssl" ? "One or more SSL errors has occurred: one, two"
-                                                  : "Redirect to " + shown + " ?"}));
-    delete parent;
-}
 
 QTEST_MAIN(tst_Download)
 #include "tst_download.moc"
