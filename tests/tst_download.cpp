@@ -6,6 +6,7 @@
 #include "download/mrvdownloadsilentinput.h"
 #include "download/mrvdownloadurl.h"
 #include "download/mrvdownloaduserinput.h"
+#include "download/mrvredirectpolicy.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -158,6 +159,10 @@ bool fits(const QString &error, const QString &expected)
                                    : error.contains(expected);
 }
 
+const QByteArray Hello = "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhello";
+const QByteArray Locked = "HTTP/1.1 401 No\r\nContent-Length: 0\r\n"
+                          "WWW-Authenticate: Basic realm=\"Drafts\"\r\n\r\n";
+
 constexpr qint64 BigSize = 200 * 1000 * 1000;
 
 } // namespace
@@ -189,11 +194,7 @@ private Q_SLOTS:
         QVERIFY(m_lighttpd->isUp());
     }
 
-    void ends_data()
-    {
-        addRows("downloads.tsv",
-                {"case", "server", "answer", "end", "handler", "limit", "data", "error"});
-    }
+    void ends_data() { addRows("downloads.tsv"); }
     // Exactly one final signal, the file new when all came and the old one when not, and nothing
     // beside it.
     void ends()
@@ -274,14 +275,11 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("stage");
         QTest::addColumn<QString>("action");
-        for (const char *stage :
-             {"start", "refused", "progress", "password", "redirect", "data", "final", "failed"}) {
+        for (const char *stage : {"start", "refused", "progress", "password", "redirect",
+                                  "certificate", "data", "final", "failed"}) {
             for (const char *action : {"cancel", "delete", "replace", "deaf", "offline"}) {
                 QTest::addRow("%s, %s", stage, action) << stage << action;
             }
-        }
-        for (const char *action : {"cancel", "delete", "replace", "deaf", "offline"}) {
-            QTest::addRow("certificate, %s", action) << "certificate" << action;
         }
         for (const char *stage : {"password", "redirect", "certificate"}) {
             QTest::addRow("%s, thought over", stage) << stage << "think";
@@ -294,16 +292,13 @@ private Q_SLOTS:
         QFETCH(QString, action);
         const QByteArray redirect =
             "HTTP/1.1 302 Found\r\nLocation: /next\r\nContent-Length: 0\r\n\r\n";
-        const QByteArray locked = "HTTP/1.1 401 No\r\nContent-Length: 0\r\n"
-                                  "WWW-Authenticate: Basic realm=\"Drafts\"\r\n\r\n";
-        const QByteArray hello = "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhello";
-        m_own.answer("/next", hello);
+        m_own.answer("/next", Hello);
         const QUrl url =
             m_own.answer("/first",
                          stage == "redirect"       ? redirect
-                             : stage == "password" ? locked
+                             : stage == "password" ? Locked
                              : stage == "failed"   ? QByteArray("HTTP/1.1 404 No\r\n\r\n")
-                                                   : hello);
+                                                   : Hello);
         Handler input("1 ann:pass");
         Download download(&input);
         bool isDone = false;
@@ -394,27 +389,12 @@ private Q_SLOTS:
         QVERIFY2(HeapMeter::peak() <= limit, QByteArray::number(qlonglong(HeapMeter::peak())));
     }
 
-    void refusals_data()
-    {
-        QTest::addColumn<QUrl>("url");
-        QTest::addColumn<QString>("error"); // none where nothing is started
-        QTest::newRow("empty") << QUrl() << "";
-        QTest::newRow("broken") << QUrl("http://a b:x/") << "";
-        QTest::newRow("file") << QUrl("file:///etc/hostname") << "not file:///etc/hostname";
-        QTest::newRow("data") << QUrl("data:,x") << "not data:,x";
-        QTest::newRow("ftp") << QUrl("ftp://ann:pass@127.0.0.1/") << "not ftp://ann@127.0.0.1/";
-        QTest::newRow("no scheme") << QUrl("foo") << "not foo";
-        QTest::newRow("no host") << QUrl("http://") << ".";
-        QTest::newRow("closed port") << QUrl("http://127.0.0.1:1/") << "refused";
-        // Qt's own text has the password in it.
-        QUrl hidden = m_own.answer("/hidden", "HTTP/1.1 404 No\r\nContent-Length: 0\r\n\r\n");
-        hidden.setUserInfo("ann:pass");
-        QTest::newRow("password") << hidden << "ann@127";
-    }
+    void refusals_data() { addRows("download-refusals.tsv"); }
     void refusals()
     {
-        QFETCH(QUrl, url);
         QFETCH(QString, error);
+        const QUrl lost = m_own.answer("/lost", "HTTP/1.1 404 No\r\nContent-Length: 0\r\n\r\n");
+        const QUrl url(cell("url").replace("@lost", lost.authority() + lost.path()));
         Download download;
         QCOMPARE(download.url->download(url), !error.isEmpty());
         if (!error.isEmpty()) {
@@ -426,7 +406,7 @@ private Q_SLOTS:
         QVERIFY2(!download.error.contains("pass"), qPrintable(download.error));
     }
 
-    void fileForUrl_data() { addRows("download-files.tsv", {"case", "path", "file"}); }
+    void fileForUrl_data() { addRows("download-files.tsv"); }
     void fileForUrl()
     {
         QFETCH(QString, path);
@@ -440,49 +420,44 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(folder).isDir());
     }
 
-    void convert_data()
-    {
-        QTest::addColumn<QByteArray>("data");
-        QTest::addColumn<QString>("from");
-        QTest::addColumn<QString>("to");
-        QTest::addColumn<QByteArray>("result");
-        QTest::newRow("latin") << QByteArray("\xe9") << "ISO-8859-1"
-                               << "UTF-8" << QByteArray("é");
-        QTest::newRow("no name") << QByteArray("\xe9") << ""
-                                 << "UTF-8" << QByteArray("\xe9");
-        QTest::newRow("unknown") << QByteArray("\xe9") << "UTF-8"
-                                 << "klingon" << QByteArray("\xe9");
-        QTest::newRow("one encoding") << QByteArray("\xe9") << "utf8"
-                                      << "UTF-8" << QByteArray("\xe9");
-        QTest::newRow("no guessing") << QByteArray("\xef\xbb\xbf") << "ISO-8859-1"
-                                     << "UTF-8" << QByteArray("ï»¿");
-        QTest::newRow("cut off") << QByteArray("a\xe2\x82") << "UTF-8"
-                                 << "UTF-16BE" << QByteArray("\xfe\xff\0a\xff\xfd", 6);
-        // So long that pieces end within characters.
-        const QString text = QString("€é😀").repeated(400000);
-        for (const char *name : {"UTF-8", "UTF-16", "GB18030"}) {
-            QTest::addRow("long, from %s", name)
-                << QTextCodec::codecForName(name)->fromUnicode(text) << name << "UTF-8"
-                << text.toUtf8();
-            QTest::addRow("long, to %s", name)
-                << text.toUtf8() << "'UTF-8' " << name
-                << (qstrcmp(name, "UTF-8") == 0
-                        ? text.toUtf8()
-                        : QTextCodec::codecForName(name)->fromUnicode(text));
-        }
-    }
+    void convert_data() { addRows("textconversions.tsv"); }
     void convert()
     {
-        QFETCH(QByteArray, data);
-        QFETCH(QByteArray, result);
-        QVERIFY(MRVDownloadUrl::convert(data, cell("from"), cell("to")) == result);
+        const QByteArray result = cell("result").toLatin1();
+        QCOMPARE(MRVDownloadUrl::convert(cell("bytes").toLatin1(), cell("from"), cell("to")),
+                 result);
+    }
+
+    // So long that pieces end within characters.
+    void convertLong()
+    {
+        const QString text = QString("€é😀").repeated(400000);
+        for (const char *name : {"UTF-16", "GB18030"}) {
+            const QByteArray bytes = QTextCodec::codecForName(name)->fromUnicode(text);
+            QVERIFY(MRVDownloadUrl::convert(bytes, name, "UTF-8") == text.toUtf8());
+            QVERIFY(MRVDownloadUrl::convert(text.toUtf8(), "'UTF-8' ", name) == bytes);
+        }
+    }
+
+    void redirects_data() { addRows("redirects.tsv"); }
+    void redirects()
+    {
+        const QStringList way = cell("way").split(' ');
+        MRVRedirectPolicy policy;
+        policy.start(QUrl(way.first()));
+        bool isFollowed = true;
+        for (const QString &url : way.mid(1)) {
+            isFollowed = policy.redirectTo(QUrl(url));
+        }
+        QCOMPARE(isFollowed, cell("followed") == "yes");
+        QCOMPARE(policy.hasRefused(), !isFollowed);
+        QVERIFY(!policy.authenticate("", QUrl(), nullptr, nullptr));
+        QVERIFY(!policy.ignoreSslErrors({"expired"}));
     }
 
     void nameInUrl()
     {
-        QUrl url = m_own.answer("/locked",
-                                "HTTP/1.1 401 No\r\nContent-Length: 0\r\n"
-                                "WWW-Authenticate: Basic realm=\"Drafts\"\r\n\r\n");
+        QUrl url = m_own.answer("/locked", Locked);
         url.setUserInfo("bob:word");
         Handler input("stop");
         Download download(&input);
@@ -495,8 +470,7 @@ private Q_SLOTS:
     // it alone.
     void notStarted()
     {
-        const QUrl url =
-            m_own.answer("/hello", "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhello");
+        const QUrl url = m_own.answer("/hello", Hello);
         Download download;
         QVERIFY(download.url->download(url));
         QVERIFY(!download.url->download(QUrl()));
@@ -513,8 +487,7 @@ private Q_SLOTS:
     void unwritable()
     {
         QTemporaryDir folder;
-        const QUrl url =
-            m_own.answer("/hello", "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhello");
+        const QUrl url = m_own.answer("/hello", Hello);
         Download download;
         download.url->setDownloadFolder(folder.filePath("in"));
         QVERIFY(QDir(folder.path()).mkpath("in/hello.html"));
